@@ -59,23 +59,33 @@ const ListingGenerator::Area &ListingGenerator::area() {
     return m_areas[static_cast<std::size_t>(between(0, static_cast<std::int64_t>(m_areas.size()) - 1))];
 }
 
-void ListingGenerator::addText(std::string &json, const std::string &key, const std::string &value) {
-    if (json.size() > 1)
-        json += ',';
+void ListingGenerator::addText(Attrs &attrs, const std::string &key, const std::string &value) {
+    if (attrs.json.size() > 1)
+        attrs.json += ',';
     // Keys and generated values never hold quotes or backslashes.
-    json += '"';
-    json += key;
-    json += "\":\"";
-    json += value;
-    json += '"';
+    attrs.json += '"';
+    attrs.json += key;
+    attrs.json += "\":\"";
+    attrs.json += value;
+    attrs.json += '"';
 }
 
-void ListingGenerator::addFlag(std::string &json, const std::string &key) {
-    if (json.size() > 1)
-        json += ',';
-    json += '"';
-    json += key;
-    json += "\":true";
+void ListingGenerator::addField(Attrs &attrs, const FormSchema::Field &field, const std::string &value,
+                                bool flag) {
+    // Two fields of a form may share a key (a position and a feature both called "on the main
+    // road"); the record holds it once.
+    if (attrs.present[field.keySlot])
+        return;
+    attrs.present[field.keySlot] = true;
+    if (!flag) {
+        addText(attrs, field.key, value);
+        return;
+    }
+    if (attrs.json.size() > 1)
+        attrs.json += ',';
+    attrs.json += '"';
+    attrs.json += field.key;
+    attrs.json += "\":true";
 }
 
 std::string ListingGenerator::description(const FormSchema::Pair &pair, const Area &where, std::int64_t size,
@@ -93,6 +103,196 @@ std::string ListingGenerator::description(const FormSchema::Pair &pair, const Ar
     return text;
 }
 
+ListingGenerator::Measures ListingGenerator::measures(int p) {
+    Measures m{};
+    // Sizes by kind of property (square metres).
+    m.land = p == 51              ? between(300, 1500)
+             : p == 53            ? between(200, 2000)
+             : p == 52 || p == 57 ? between(150, 400)
+             : p == 56            ? between(200, 600)
+                                  : between(100, 300);
+    m.built = p == 50   ? between(55, 220)
+              : p == 51 ? between(150, 400)
+              : p == 52 ? between(120, 350)
+              : p == 54 ? between(40, 200)
+              : p == 56 ? between(300, 1200)
+              : p == 58 ? between(100, 1000)
+              : p == 57 ? between(80, 200)
+                        : between(30, 120);
+    m.shop = between(15, 120);
+    m.pricePerMetre = (p == 50   ? between(25, 90)
+                       : p == 51 ? between(10, 40)
+                       : p == 52 ? between(30, 80)
+                       : p == 53 ? between(15, 100)
+                       : p == 54 ? between(60, 150)
+                       : p == 55 ? between(150, 600)
+                       : p == 56 ? between(30, 70)
+                       : p == 57 ? between(35, 90)
+                                 : between(8, 25)) *
+                      1000000;
+    m.measured = p == 55 ? m.shop : (p == 51 || p == 53 || p == 57) ? m.land : m.built;
+    m.price = m.pricePerMetre * m.measured / 1000000 * 1000000;
+    m.floors = between(3, 12);
+    m.rooms = p == 53 || p == 55 || p == 58 ? 0 : between(1, 5);
+    m.mortgage = between(5, 200) * 10000000;
+    m.monthly = between(20, 400) * 100000;
+    return m;
+}
+
+bool ListingGenerator::inputValue(int fieldId, const Measures &m, const Area &where, std::string &value) {
+    switch (fieldId) {
+    case 3001:
+    case 3037:
+        value = personName();
+        return true;
+    case 3002:
+    case 3038:
+        value = mobile();
+        return true;
+    case 3003:
+        if (!chance(0.4))
+            return false;
+        value = mobile();
+        return true;
+    case 3004:
+        value = "051" + std::to_string(between(30000000, 38999999));
+        return true;
+    case 3005:
+        if (!chance(0.2))
+            return false;
+        value = "051" + std::to_string(between(30000000, 38999999));
+        return true;
+    case 3006:
+        value = std::to_string(m.land);
+        return true;
+    case 3007:
+        value = std::to_string(m.built);
+        return true;
+    case 3008:
+        value = std::to_string(between(20, 80));
+        return true;
+    case 3009:
+        value = std::to_string(std::max<std::int64_t>(m.rooms, 1));
+        return true;
+    case 3010:
+        value = std::to_string(between(1, m.floors));
+        return true;
+    case 3011:
+        value = std::to_string(m.floors);
+        return true;
+    case 3012:
+        value = std::to_string(between(1, 4));
+        return true;
+    case 3013:
+        value = std::to_string(m.floors * between(1, 4));
+        return true;
+    case 3014:
+        value = std::to_string(between(0, 30));
+        return true;
+    case 3020:
+        value = std::to_string(between(8, 45));
+        return true;
+    case 3021:
+        value = std::to_string(between(8, 20));
+        return true;
+    case 3022:
+        value = std::to_string(m.shop);
+        return true;
+    case 3023:
+        value = std::to_string(between(3, 10));
+        return true;
+    case 3024:
+        value = std::to_string(between(4, 15));
+        return true;
+    case 3025:
+        value = std::to_string(between(0, 20));
+        return true;
+    case 3029:
+        value = std::to_string(between(0, 30));
+        return true;
+    case 3030:
+        value = std::to_string(m.land - between(0, 30));
+        return true;
+    case 3031:
+        value = std::to_string(between(1, 5));
+        return true;
+    case 3032:
+        value = std::to_string(between(40, 60));
+        return true;
+    case 3033:
+        value = std::to_string(between(1, 50) * 10000000);
+        return true;
+    case 3034:
+        value = std::to_string(between(1, 20) * 10000000);
+        return true;
+    case 3035:
+        value = std::to_string(between(12, 36));
+        return true;
+    case 3036:
+        value = std::to_string(between(5, 300) * 1000000);
+        return true;
+    case 3039:
+        value = std::to_string(between(1, 6));
+        return true;
+    case 3041:
+    case 3049:
+        value = std::to_string(m.price);
+        return true;
+    case 3046:
+        value = std::to_string(m.mortgage);
+        return true;
+    case 3047:
+        value = std::to_string(m.monthly);
+        return true;
+    case 3048:
+        value = std::to_string(m.pricePerMetre);
+        return true;
+    case 3050:
+        value = where.name;
+        return true;
+    case 3051:
+        value = "مشهد، " + where.name + "، " + (chance(0.5) ? "کوچه " : "نبش ") +
+                std::to_string(between(1, 60)) + "، پلاک " + std::to_string(between(1, 250));
+        return true;
+    case 3052:
+        if (!chance(0.3))
+            return false;
+        value = personName();
+        return true;
+    case 3053:
+        if (!chance(0.3))
+            return false;
+        value = mobile();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ListingGenerator::fillRow(const FormSchema::Pair &pair, const FormSchema::Row &row, const Measures &m,
+                               const Area &where, Attrs &attrs) {
+    if (row.inputs) {
+        std::string value;
+        for (const auto &field : row.fields) {
+            if (inputValue(field.id, m, where, value))
+                addField(attrs, field, value, false);
+        }
+        return;
+    }
+    // A row an option reveals names one kind of what that option says (one kind of deed).
+    const std::int64_t size = static_cast<std::int64_t>(row.fields.size());
+    const std::int64_t picks =
+        row.singleChoice || row.revealed ? 1 : between(0, std::min<std::int64_t>(4, size));
+    for (std::int64_t i = 0; i < picks; ++i) {
+        const auto &option = row.fields[static_cast<std::size_t>(between(0, size - 1))];
+        if (attrs.present[option.keySlot])
+            continue;
+        addField(attrs, option, std::string(), true);
+        if (const FormSchema::Row *revealed = option.revealsRow ? pair.row(option.revealsRow) : nullptr)
+            fillRow(pair, *revealed, m, where, attrs);
+    }
+}
+
 ListingGenerator::Listing ListingGenerator::make(const FormSchema::Pair &pair, std::int64_t nowMs) {
     Listing listing;
     listing.dealType = pair.dealType;
@@ -105,195 +305,20 @@ ListingGenerator::Listing ListingGenerator::make(const FormSchema::Pair &pair, s
         listing.latitude = where.centre.latitude + static_cast<double>(between(-600, 600)) / 100000.0;
         listing.longitude = where.centre.longitude + static_cast<double>(between(-600, 600)) / 100000.0;
     }
+    const Measures m = measures(pair.propertyType);
 
-    const int p = pair.propertyType;
-    // Sizes by kind of property (square metres).
-    std::int64_t land = p == 51              ? between(300, 1500)
-                        : p == 53            ? between(200, 2000)
-                        : p == 52 || p == 57 ? between(150, 400)
-                        : p == 56            ? between(200, 600)
-                                             : between(100, 300);
-    std::int64_t built = p == 50   ? between(55, 220)
-                         : p == 51 ? between(150, 400)
-                         : p == 52 ? between(120, 350)
-                         : p == 54 ? between(40, 200)
-                         : p == 56 ? between(300, 1200)
-                         : p == 58 ? between(100, 1000)
-                         : p == 57 ? between(80, 200)
-                                   : between(30, 120);
-    const std::int64_t shop = between(15, 120);
-    std::int64_t pricePerMetre = (p == 50   ? between(25, 90)
-                                  : p == 51 ? between(10, 40)
-                                  : p == 52 ? between(30, 80)
-                                  : p == 53 ? between(15, 100)
-                                  : p == 54 ? between(60, 150)
-                                  : p == 55 ? between(150, 600)
-                                  : p == 56 ? between(30, 70)
-                                  : p == 57 ? between(35, 90)
-                                            : between(8, 25)) *
-                                 1000000;
-    const std::int64_t measured = p == 55 ? shop : (p == 51 || p == 53 || p == 57) ? land : built;
-    const std::int64_t price = pricePerMetre * measured / 1000000 * 1000000;
-    const std::int64_t floors = between(3, 12);
-    const std::int64_t rooms = p == 53 || p == 55 || p == 58 ? 0 : between(1, 5);
-    const std::int64_t mortgage = between(5, 200) * 10000000;
-    const std::int64_t monthly = between(20, 400) * 100000;
-
-    std::string json = "{";
-    for (int field : pair.inputs) {
-        const std::string key = FormSchema::inputName(field);
-        std::string value;
-        switch (field) {
-        case 3001:
-            value = personName();
-            break;
-        case 3002:
-            value = mobile();
-            break;
-        case 3003:
-            if (!chance(0.4))
-                continue;
-            value = mobile();
-            break;
-        case 3004:
-            value = "051" + std::to_string(between(30000000, 38999999));
-            break;
-        case 3005:
-            if (!chance(0.2))
-                continue;
-            value = "051" + std::to_string(between(30000000, 38999999));
-            break;
-        case 3006:
-            value = std::to_string(land);
-            break;
-        case 3007:
-            value = std::to_string(built);
-            break;
-        case 3008:
-            value = std::to_string(between(20, 80));
-            break;
-        case 3009:
-            value = std::to_string(std::max<std::int64_t>(rooms, 1));
-            break;
-        case 3010:
-            value = std::to_string(between(1, floors));
-            break;
-        case 3011:
-            value = std::to_string(floors);
-            break;
-        case 3012:
-            value = std::to_string(between(1, 4));
-            break;
-        case 3013:
-            value = std::to_string(floors * between(1, 4));
-            break;
-        case 3014:
-            value = std::to_string(between(0, 30));
-            break;
-        case 3020:
-            value = std::to_string(between(8, 45));
-            break;
-        case 3021:
-            value = std::to_string(between(8, 20));
-            break;
-        case 3022:
-            value = std::to_string(shop);
-            break;
-        case 3023:
-            value = std::to_string(between(3, 10));
-            break;
-        case 3024:
-            value = std::to_string(between(4, 15));
-            break;
-        case 3025:
-            value = std::to_string(between(0, 20));
-            break;
-        case 3029:
-            value = std::to_string(between(0, 30));
-            break;
-        case 3030:
-            value = std::to_string(land - between(0, 30));
-            break;
-        case 3031:
-            value = std::to_string(between(1, 5));
-            break;
-        case 3032:
-            value = std::to_string(between(40, 60));
-            break;
-        case 3033:
-            value = std::to_string(between(1, 50) * 10000000);
-            break;
-        case 3034:
-            value = std::to_string(between(1, 20) * 10000000);
-            break;
-        case 3035:
-            value = std::to_string(between(12, 36));
-            break;
-        case 3039:
-            value = std::to_string(between(1, 6));
-            break;
-        case 3041:
-        case 3049:
-            value = std::to_string(price);
-            break;
-        case 3046:
-            value = std::to_string(mortgage);
-            break;
-        case 3047:
-            value = std::to_string(monthly);
-            break;
-        case 3048:
-            value = std::to_string(pricePerMetre);
-            break;
-        case 3050:
-            value = where.name;
-            break;
-        case 3051:
-            value = "مشهد، " + where.name + "، " + (chance(0.5) ? "کوچه " : "نبش ") +
-                    std::to_string(between(1, 60)) + "، پلاک " + std::to_string(between(1, 250));
-            break;
-        case 3052:
-            if (!chance(0.3))
-                continue;
-            value = personName();
-            break;
-        case 3053:
-            if (!chance(0.3))
-                continue;
-            value = mobile();
-            break;
-        default:
-            continue;
-        }
-        if (!key.empty())
-            addText(json, key, value);
+    // Exactly the keys the pair's form holds, so that the program can show and edit all of them.
+    Attrs attrs;
+    attrs.present.assign(pair.keyCount, false);
+    for (const auto &row : pair.rows) {
+        if (!row.revealed)
+            fillRow(pair, row, m, where, attrs);
     }
-    for (int section : pair.sections) {
-        const auto rows = FormSchema::optionRows(section);
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const auto &row = rows[r];
-            const bool single = section == 23 || (section == 16 && r == 0);
-            const std::int64_t picks =
-                single ? 1 : between(0, std::min<std::int64_t>(4, static_cast<std::int64_t>(row.size())));
-            std::vector<std::string> chosen;
-            for (std::int64_t i = 0; i < picks; ++i) {
-                const std::string option = pick(row);
-                if (std::find(chosen.begin(), chosen.end(), option) == chosen.end())
-                    chosen.push_back(option);
-            }
-            for (const auto &option : chosen)
-                addFlag(json, option);
-            if (section == 16 && r == 0 && !chosen.empty() && chosen.front() == "tenant_residence") {
-                addText(json, "tenant_name", personName());
-                addText(json, "tenant_phone", mobile());
-            }
-        }
-        if (section == 15)
-            addText(json, "parking_lot", std::to_string(between(0, 3)));
-    }
-    addText(json, "fileDetail", description(pair, where, measured, rooms));
-    json += '}';
-    listing.attrs = std::move(json);
+    for (const auto &key : pair.stepperKeys)
+        addText(attrs, key, std::to_string(between(0, 3)));
+    addText(attrs, FormSchema::kDescriptionKey, description(pair, where, m.measured, m.rooms));
+    attrs.json += '}';
+    listing.attrs = std::move(attrs.json);
 
     const std::int64_t roll = between(0, 99);
     listing.status = roll < 6 ? -1 : roll < 9 ? -2 : 2;
